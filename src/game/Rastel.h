@@ -115,8 +115,6 @@ public:
     bool passPending() const;
 
 private:
-    enum class LayDown { Placed, PutOutOfPlay, ProgramEnded };
-
     void on(TimerId id) { timers_.on(id, now_); }
     void off(TimerId id) { timers_.off(id); }
     Answer ask(const Message& m);
@@ -134,7 +132,8 @@ private:
     void firstPass(const PlayBinding& b);
     void secondPass(const PlayBinding& b);
     void captureSteps(const PlayBinding& b, int pattern);
-    LayDown layDown(const PlayBinding& b);
+    // False when the seven-card message has ended the program.
+    bool layDown(const PlayBinding& b);
     void humanHandOver(const PlayBinding& b);
     void computerHandOver(const PlayBinding& b);
     void startNext(Next next, TimerId draw);

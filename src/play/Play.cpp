@@ -42,7 +42,7 @@ void Rastel::secondPass(const PlayBinding& b) {
     const int rank = (s_.*b.played.image).Tag;
     if (auto pattern = captureSearch(s_, rank, b.firstTo + 1, kPatternCount))
         captureSteps(b, *pattern);
-    else if (layDown(b) == LayDown::ProgramEnded)
+    else if (!layDown(b))
         return;
     off(b.firstPass);
     off(b.secondPass);
@@ -130,7 +130,7 @@ void Rastel::captureSteps(const PlayBinding& b, int pattern) {
 // writes no last-capture flag: the cards left on the table at the end of the deal go to
 // the player who captured last. With all seven slots taken the seven-card message asks:
 // OK ends the program; Cancel puts the card out of play and the game goes on.
-Rastel::LayDown Rastel::layDown(const PlayBinding& b) {
+bool Rastel::layDown(const PlayBinding& b) {
     SlotRef played = ref(s_, b.played);
     const SlotControls* free = nullptr;
     for (const auto& c : kTableSlots)
@@ -139,7 +139,6 @@ Rastel::LayDown Rastel::layDown(const PlayBinding& b) {
             break;
         }
 
-    LayDown result = LayDown::Placed;
     if (free) {
         SlotRef target = ref(s_, *free);
         target.image.Visible = true;
@@ -152,14 +151,13 @@ Rastel::LayDown Rastel::layDown(const PlayBinding& b) {
         const Message m{std::string(b.sevenCardMessage), "Errore", Buttons::OkCancel};
         if (ask(m) == Answer::Ok || ended_) {
             endProgram();
-            return LayDown::ProgramEnded;
+            return false;
         }
         if (!b.cancelKeepsCardShown) played.image.Visible = false;
-        result = LayDown::PutOutOfPlay;
     }
     played.primiera = 0;
     played.coin = false;
-    return result;
+    return true;
 }
 
 // ---- Hand-overs -------------------------------------------------------------------------------

@@ -94,6 +94,7 @@ private slots:
     void sevenCardMessageHoldsTheGame();
     void wholeDealEndsOnTheScoreWindow();
     void scoreWindowMidGame();
+    void closingTheTableEndsTheProgram();
 };
 
 void WindowsTest::startUp() {
@@ -305,6 +306,17 @@ void WindowsTest::scoreWindowMidGame() {
     QTest::mouseClick(esci, Qt::LeftButton);
     QVERIFY(!score->isVisible());
     QVERIFY(!esci->isVisible());
+}
+
+void WindowsTest::closingTheTableEndsTheProgram() {
+    Table t;
+    t.action("cmdNuova")->trigger();
+    t.run(7000);
+    QVERIFY(t.driver.game().nextDue());
+    t.window.close();
+    QVERIFY(t.ended);
+    QVERIFY(t.driver.game().ended());
+    QVERIFY(!t.driver.game().nextDue());
 }
 
 QTEST_MAIN(WindowsTest)
