@@ -11,7 +11,4 @@ constexpr int dealerOf(int counter) { return counter >= 1 ? (counter - 1) % 4 + 
 
 constexpr bool dealt(int player, int counter) { return counter >= 1 && dealerOf(counter) == player; }
 
-// The player after p in the order of play: 1 -> 2 -> 3 -> 4 -> 1.
-constexpr int nextPlayer(int p) { return p % 4 + 1; }
-
 }  // namespace rastel

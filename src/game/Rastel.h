@@ -134,6 +134,7 @@ private:
     void captureSteps(const PlayBinding& b, int pattern);
     // False when the seven-card message has ended the program.
     bool layDown(const PlayBinding& b);
+    void handOver(const PlayBinding& b);
     void humanHandOver(const PlayBinding& b);
     void computerHandOver(const PlayBinding& b);
     void startNext(Next next, TimerId draw);

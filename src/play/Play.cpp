@@ -35,7 +35,7 @@ void Rastel::firstPass(const PlayBinding& b) {
     else
         on(b.secondPass);
     off(b.firstPass);
-    b.human() ? humanHandOver(b) : computerHandOver(b);
+    handOver(b);
 }
 
 void Rastel::secondPass(const PlayBinding& b) {
@@ -46,7 +46,7 @@ void Rastel::secondPass(const PlayBinding& b) {
         return;
     off(b.firstPass);
     off(b.secondPass);
-    b.human() ? humanHandOver(b) : computerHandOver(b);
+    handOver(b);
 }
 
 void Rastel::Timer4a_Timer() { firstPass(humanBinding(1)); }
@@ -161,6 +161,8 @@ bool Rastel::layDown(const PlayBinding& b) {
 }
 
 // ---- Hand-overs -------------------------------------------------------------------------------
+
+void Rastel::handOver(const PlayBinding& b) { b.human() ? humanHandOver(b) : computerHandOver(b); }
 
 // After each pass of the human's card: the other hand cards wait, the deck picture is
 // offered when the human dealt and has played the hand's last card, the right-hand

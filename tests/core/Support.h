@@ -37,12 +37,10 @@ struct ScriptedCards : CardSource {
 struct FakeDialogs : Dialogs {
     std::vector<Message> shown;
     std::deque<Answer> answers;  // default: Cancel on the seven-card message, OK, Yes
-    std::function<void()> whileOpen;
     bool programEnded = false;
 
     Answer show(const Message& m) override {
         shown.push_back(m);
-        if (whileOpen) whileOpen();
         if (!answers.empty()) {
             Answer a = answers.front();
             answers.pop_front();
