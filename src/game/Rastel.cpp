@@ -1,6 +1,7 @@
 #include "game/Rastel.h"
 
 #include "game/Controls.h"
+#include "play/Bindings.h"
 
 namespace rastel {
 
@@ -103,15 +104,14 @@ int Rastel::undealtCount() const {
 bool Rastel::deckEmpty() const { return undealtCount() == 0; }
 
 bool Rastel::humanPlayPending() const {
-    using T = TimerId;
-    for (T t : {T::Timer4a, T::Timer4, T::Timer5a, T::Timer5, T::Timer6a, T::Timer6})
-        if (timers_.isOn(t)) return true;
+    for (const auto& b : playBindings())
+        if (b.human() && (timers_.isOn(b.firstPass) || timers_.isOn(b.secondPass))) return true;
     return false;
 }
 
 bool Rastel::passPending() const {
-    for (int i = static_cast<int>(TimerId::Timer1a); i <= static_cast<int>(TimerId::Timer12); ++i)
-        if (timers_.isOn(static_cast<TimerId>(i))) return true;
+    for (const auto& b : playBindings())
+        if (timers_.isOn(b.firstPass) || timers_.isOn(b.secondPass)) return true;
     return false;
 }
 
