@@ -1,11 +1,16 @@
-# Shared by run.sh and test.sh: installs the Debian packages the game needs when any is
-# missing, then configures and builds it in build/.
+# Shared by run.sh, test.sh and scripts/startup-bench.sh: installs the Debian packages the
+# game needs when any is missing, then configures and builds it in build/.
 
 PACKAGES=(build-essential cmake qt6-base-dev libgtest-dev fonts-liberation fonts-dejavu-core)
 
 install_missing_packages() {
+    install_if_missing "${PACKAGES[@]}"
+}
+
+# Installs those of the given Debian packages that are missing.
+install_if_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

@@ -7,6 +7,9 @@
 #include "ui/GameDriver.h"
 
 int main(int argc, char* argv[]) {
+    // The menu is part of the table's window, whose fixed size counts it: it is never
+    // handed over to a desktop's global menu bar.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rastel"));
 

@@ -105,20 +105,12 @@ FrmRastel::FrmRastel(GameDriver& driver, QWidget* parent)
       driver_(driver) {
     setObjectName(QStringLiteral("FrmRastel"));
     setWindowTitle(QStringLiteral("  RASTEL"));
-    setWindowIcon(Artwork::windowIcon());
+    // The other icon sizes follow once the table is on the screen (see finishStartUp).
+    setWindowIcon(Artwork::smallWindowIcon());
     driver_.setMessageParent(this);
 
     buildMenu();
     buildTable();
-
-    giocatori_ = new FrmGiocatori(this);
-    punteggi_ = new FrmPunteggi(driver_, this);
-
-    connect(giocatori_, &FrmGiocatori::ok, this, [this] {
-        const auto names = giocatori_->names();
-        driver_.act([&](Rastel& g) { g.Command1_Click(names); });
-        giocatori_->hide();
-    });
     connect(&driver_, &GameDriver::changed, this, &FrmRastel::sync);
 
     driver_.act([](Rastel& g) { g.Form_Load(); });
@@ -130,6 +122,52 @@ FrmRastel::FrmRastel(GameDriver& driver, QWidget* parent)
         move(area.center() - QPoint(fixedSize_.width() / 2, fixedSize_.height() / 2));
     }
     sync();
+    centralWidget()->installEventFilter(this);
+}
+
+// The first paint of the table: once it is on the screen, the rest of the start-up
+// follows (see finishStartUp).
+bool FrmRastel::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == centralWidget() && e->type() == QEvent::Paint) {
+        centralWidget()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &FrmRastel::finishStartUp);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// What the first sight of the table does without: the icon at the larger sizes a
+// desktop may ask for (drawing them takes longer than the whole table), the cursors
+// of the pictures (all hidden until the first deal) and the two windows that stay
+// hidden until they are asked for.
+void FrmRastel::finishStartUp() {
+    setWindowIcon(Artwork::windowIcon());
+    for (const PictureView& v : pictures_) {
+        if (v.cursor == Cursor::Hand) v.box->setCursor(Artwork::handCursor());
+        if (v.cursor == Cursor::Deck) v.box->setCursor(Artwork::deckCursor());
+    }
+    buildSideWindows();
+}
+
+void FrmRastel::buildSideWindows() {
+    if (giocatori_) return;
+    giocatori_ = new FrmGiocatori(this);
+    punteggi_ = new FrmPunteggi(driver_, this);
+    connect(giocatori_, &FrmGiocatori::ok, this, [this] {
+        const auto names = giocatori_->names();
+        driver_.act([&](Rastel& g) { g.Command1_Click(names); });
+        giocatori_->hide();
+    });
+    punteggi_->sync();
+}
+
+FrmPunteggi* FrmRastel::scoreWindow() {
+    buildSideWindows();
+    return punteggi_;
+}
+
+FrmGiocatori* FrmRastel::namesDialog() {
+    buildSideWindows();
+    return giocatori_;
 }
 
 void FrmRastel::buildMenu() {
@@ -172,11 +210,12 @@ void FrmRastel::buildTable() {
         }
         const bool handSlot = c.state == &GameState::ImgCartaMia1 || c.state == &GameState::ImgCartaMia2 ||
                               c.state == &GameState::ImgCartaMia3;
+        Cursor cursor = Cursor::None;
         if (c.kind == Kind::Deck)
-            box->setCursor(Artwork::deckCursor());
+            cursor = Cursor::Deck;
         else if (handSlot || c.kind == Kind::Pile || c.kind == Kind::Sweep)
-            box->setCursor(Artwork::handCursor());
-        pictures_.push_back({box, c.state, upright});
+            cursor = Cursor::Hand;
+        pictures_.push_back({box, c.state, upright, cursor});
     }
 
     auto click = [this](const char* name, void (Rastel::*handler)()) {
@@ -237,17 +276,19 @@ void FrmRastel::sync() {
     cmdOpzioni_->setEnabled(s.cmdOpzioni.Enabled);
     cmdGiocatori_->setEnabled(s.cmdGiocatori.Enabled);
     cmdPunteggio_->setEnabled(s.cmdPunteggio.Enabled);
-    punteggi_->sync();
+    if (punteggi_) punteggi_->sync();
 }
 
 void FrmRastel::showNamesDialog() {
     if (!driver_.state().cmdGiocatori.Enabled) return;
+    buildSideWindows();
     giocatori_->show();
     giocatori_->raise();
     giocatori_->activateWindow();
 }
 
 void FrmRastel::showScores() {
+    buildSideWindows();
     driver_.act([](Rastel& g) { g.cmdPunteggio_Click(); });
     if (punteggi_->isVisible()) {
         punteggi_->raise();

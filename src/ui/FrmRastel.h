@@ -24,27 +24,34 @@ class FrmRastel : public QMainWindow {
 public:
     explicit FrmRastel(GameDriver& driver, QWidget* parent = nullptr);
 
-    FrmPunteggi* scoreWindow() const { return punteggi_; }
-    FrmGiocatori* namesDialog() const { return giocatori_; }
+    // The score window and the names dialog, built once the table is on the screen
+    // or on the first call.
+    FrmPunteggi* scoreWindow();
+    FrmGiocatori* namesDialog();
 
 public slots:
     // Shows the state of the game.
     void sync();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildMenu();
     void buildTable();
+    void buildSideWindows();
+    void finishStartUp();
     void showNamesDialog();
     void showScores();
 
+    enum class Cursor { None, Hand, Deck };
     struct PictureView {
         PictureBox* box;
         ImageBox GameState::*state;
         bool cardSlot;  // shows the card in the slot; otherwise its own fixed picture
+        Cursor cursor;  // the cursor shown over it
     };
     struct NameView {
         QLabel* label;

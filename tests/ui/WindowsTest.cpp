@@ -87,6 +87,7 @@ class WindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
+    void startUpEndsAfterTheFirstPaint();
     void layout();
     void namesDialog();
     void newDealTurnsUpTheTable();
@@ -121,6 +122,31 @@ void WindowsTest::startUp() {
     QCOMPARE(t.window.scoreWindow()->findChild<QLabel*>("LblPunti1")->text(), QStringLiteral("0"));
     QCOMPARE(t.s().LblCambioMazzo, 0);
     QVERIFY(!t.driver.game().nextDue());
+}
+
+// The table goes on the screen with the icon at its title bar and taskbar sizes only;
+// the larger sizes, the cursors and the hidden windows come once it has been painted.
+void WindowsTest::startUpEndsAfterTheFirstPaint() {
+    Table t;
+    auto sides = [&] {
+        QList<int> s;
+        for (QSize size : t.window.windowIcon().availableSizes()) s.append(size.width());
+        return s;
+    };
+    QCOMPARE(sides(), QList<int>({16, 32}));
+    QVERIFY(!t.child("ImgMazzoMio")->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!t.window.findChild<FrmPunteggi*>());
+
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    QTRY_COMPARE(sides(), QList<int>({16, 24, 32, 48, 64, 128, 256}));
+    QCOMPARE(t.child("ImgMazzoMio")->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(t.child("ImgCartaMia2")->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(t.child("ImgPresa3")->cursor().shape(), Qt::BitmapCursor);
+    QVERIFY(!t.child("ImgCentro1")->testAttribute(Qt::WA_SetCursor));
+    FrmPunteggi* score = t.window.findChild<FrmPunteggi*>();
+    QVERIFY(score && !score->isVisible());
+    QVERIFY(!score->findChild<QWidget*>("Image12")->isVisibleTo(score));  // drawn from the game's state
+    QVERIFY(t.window.findChild<FrmGiocatori*>());
 }
 
 // Twips become pixels at the screen's logical DPI (96 here: 15 twips to the pixel);

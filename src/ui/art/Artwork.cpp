@@ -85,10 +85,16 @@ QImage render(PictureId id, QSize deviceSize)
     return image;
 }
 
+// The sizes an icon is offered at. On X11 a window's icon is handed over at every size
+// offered, each one drawn there and then.
+const QList<int> kEveryIconSize{16, 24, 32, 48, 64, 128, 256};
+// A title bar's and a taskbar's: the two a window needs the moment it shows.
+const QList<int> kFirstIconSizes{16, 32};
+
 // An icon drawn at whatever size the window system asks for.
 class PictureIconEngine : public QIconEngine {
 public:
-    explicit PictureIconEngine(PictureId::Kind kind) : kind_(kind) {}
+    PictureIconEngine(PictureId::Kind kind, const QList<int>& sides) : kind_(kind), sides_(sides) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -134,15 +140,19 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QList<QSize> sizes;
+        for (int side : sides_)
+            sizes.append({side, side});
+        return sizes;
     }
 
-    QIconEngine* clone() const override { return new PictureIconEngine(kind_); }
+    QIconEngine* clone() const override { return new PictureIconEngine(kind_, sides_); }
     QString key() const override { return QStringLiteral("RastelPicture"); }
     bool isNull() override { return false; }
 
 private:
     PictureId::Kind kind_;
+    QList<int> sides_;
 };
 
 QCursor makeCursor(PictureId::Kind kind, int side, QPointF hotSpot)
@@ -175,13 +185,19 @@ QPixmap Artwork::pixmap(PictureId id, QSize logicalSize, qreal dpr)
 
 QIcon Artwork::windowIcon()
 {
-    static const QIcon icon(new PictureIconEngine(PictureId::WindowIcon));
+    static const QIcon icon(new PictureIconEngine(PictureId::WindowIcon, kEveryIconSize));
+    return icon;
+}
+
+QIcon Artwork::smallWindowIcon()
+{
+    static const QIcon icon(new PictureIconEngine(PictureId::WindowIcon, kFirstIconSizes));
     return icon;
 }
 
 QIcon Artwork::namesIcon()
 {
-    static const QIcon icon(new PictureIconEngine(PictureId::NamesIcon));
+    static const QIcon icon(new PictureIconEngine(PictureId::NamesIcon, kEveryIconSize));
     return icon;
 }
 

@@ -39,8 +39,12 @@ public:
     // Taken from the cache when it was rendered before.
     static QPixmap pixmap(PictureId id, QSize logicalSize, qreal dpr);
 
+    // The icons, offered at every size from 16 to 256 pixels.
     static QIcon windowIcon();
     static QIcon namesIcon();
+    // The window icon offered at the sizes of a title bar and a taskbar only (16 and
+    // 32 pixels): quick to hand over while the table first comes on the screen.
+    static QIcon smallWindowIcon();
     static QCursor handCursor();
     static QCursor deckCursor();
 
