@@ -135,10 +135,10 @@ bool FrmRastel::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-// What the first sight of the table does without: the icon at the larger sizes a
-// desktop may ask for (drawing them takes longer than the whole table), the cursors
-// of the pictures (all hidden until the first deal) and the two windows that stay
-// hidden until they are asked for.
+// What the first sight of the table does without: the icon at the other sizes a
+// desktop may ask for (drawing the large ones takes longer than the whole table), the
+// cursors of the pictures (all hidden until the first deal) and the two windows that
+// stay hidden until they are asked for.
 void FrmRastel::finishStartUp() {
     setWindowIcon(Artwork::windowIcon());
     for (const PictureView& v : pictures_) {
