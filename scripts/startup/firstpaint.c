@@ -3,13 +3,10 @@
  *     firstpaint PROGRAM [ARGS...]   ->   "<milliseconds> <peak RSS in KiB>"
  * "Painted" is the first damage the X server reports inside the window's area after the
  * window is mapped, so it counts what the program drew, not when it thought it drew. */
-#define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
 #include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>

@@ -125,7 +125,7 @@ void WindowsTest::startUp() {
 }
 
 // The table goes on the screen with the icon at its title bar and taskbar sizes only;
-// the larger sizes, the cursors and the hidden windows come once it has been painted.
+// the other sizes, the cursors and the hidden windows come once it has been painted.
 void WindowsTest::startUpEndsAfterTheFirstPaint() {
     Table t;
     auto sides = [&] {
